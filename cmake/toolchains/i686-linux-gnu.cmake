@@ -1,11 +1,5 @@
-# 32-bit x86 Linux with Debian's g++-i686-linux-gnu; runs under qemu-user.
-set(CMAKE_SYSTEM_NAME Linux)
+# 32-bit x86 Linux, with Debian's g++-i686-linux-gnu under qemu-i386.
 set(CMAKE_SYSTEM_PROCESSOR i686)
-set(CMAKE_C_COMPILER i686-linux-gnu-gcc)
-set(CMAKE_CXX_COMPILER i686-linux-gnu-g++)
-set(CMAKE_FIND_ROOT_PATH /usr/i686-linux-gnu)
-set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
-set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
-set(CMAKE_CROSSCOMPILING_EMULATOR qemu-i386 -L /usr/i686-linux-gnu)
+set(octant_pi_triplet i686-linux-gnu)
+set(octant_pi_qemu qemu-i386)
+include(${CMAKE_CURRENT_LIST_DIR}/linux-gnu-cross.cmake)

@@ -1,7 +1,8 @@
-// The square-root floor of one vector width: two vector square roots per chord and nothing
-// else, what any kernel of that width that takes the chord's two roots must spend at least.
-// Compiled once per width (-mavx512f, -mavx2 or neither) and code placement, under the name
-// sqrt_floor_<width>_at_<offset>.
+// The square-root floors of one vector width: two vector square roots per chord and nothing else,
+// what any kernel of that width that takes the chord's two roots must spend at least, and one
+// root per chord, for a kernel that takes only the ordinate's. Compiled once per width
+// (-mavx512f, -mavx2 or neither) and code placement, under the names
+// sqrt_floor_<width>_at_<offset> and one_root_floor_<width>_at_<offset>.
 #include <immintrin.h>
 
 #include <cstdint>
@@ -35,6 +36,16 @@ double sqrt_floor(std::int64_t chords) {
     roots = roots + (root(a) + root(b));
     // a and b may have changed: the compiler must take both roots again on every pass.
     __asm__("" : "+v"(a), "+v"(b));
+  }
+  return roots[0];
+}
+
+double one_root_floor(std::int64_t chords) {
+  pack a = broadcast(0.5);
+  pack roots = broadcast(0.0);
+  for (std::int64_t i = 0; i < chords; i += lanes) {
+    roots = roots + root(a);
+    __asm__("" : "+v"(a));
   }
   return roots[0];
 }

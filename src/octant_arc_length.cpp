@@ -26,8 +26,9 @@
 #else
 #define OCTANT_PI_TARGET(isa)
 #endif
-// AVX-512 on x86-64 only: no emulator at hand runs 32-bit code with it, so a 32-bit kernel for
-// it could not be tested, and the 32-bit builds stop at AVX2.
+// AVX-512 on x86-64 only: no emulator at hand runs AVX-512 in 32-bit code, and CI's machines
+// need not run 32-bit code at all, so a 32-bit kernel for it could not be tested; the 32-bit
+// builds stop at AVX2.
 #if defined(__x86_64__) && (defined(OCTANT_PI_DISPATCH) || defined(__AVX512F__))
 #define OCTANT_PI_AVX512 1
 #endif
@@ -254,7 +255,7 @@ constexpr std::array<octant_arc_length_kernel, 1> kernels = {
     sse2::this_kernel(runs_with_the_build)};
 #else
 constexpr std::array<octant_arc_length_kernel, 1> kernels = {
-    octant_arc_length_kernel{"serial", runs_with_the_build, serial_chord_sum, nullptr}};
+    octant_arc_length_kernel{"serial", runs_with_the_build, serial_chord_sum, nullptr, nullptr}};
 #endif
 
 // The first kernel of the list that runs here: the widest.

@@ -1,0 +1,45 @@
+cmake_minimum_required(VERSION 3.25)
+# Runs the proof of the one-root walk (docs/one_root.md) for each seed: Gappa proves the seed's
+# error (AVX2), the estimate's bounds and the walk's claim, Sollya the series' remainder, with
+# each seed's figures (figures.cmake) and the constant K of E = d * K read from the kernel
+# source, so that the proof is of the code's own constant.
+# cmake -DSOURCE=src/chord_kernel.inc -DGAPPA=gappa -DSOLLYA=sollya -DWORK=dir -P run_proof.cmake
+set(proof ${CMAKE_CURRENT_LIST_DIR})
+file(READ ${SOURCE} source)
+string(REGEX MATCHALL "const double error = d \\* (0x[0-9a-fA-F.]+p[-+]?[0-9]+)" found "${source}")
+list(LENGTH found count)
+if(NOT count EQUAL 1)
+  message(FATAL_ERROR "${SOURCE} must state `const double error = d * K;` once, K a hexadecimal "
+                      "double; found ${count}")
+endif()
+string(REGEX REPLACE ".* " "" K "${found}")
+include(${proof}/figures.cmake)
+file(MAKE_DIRECTORY ${WORK})
+
+# prove(SEED SCRIPT TOOL ARGS...): SCRIPT with the figures filled in, run by TOOL; it must exit 0
+# and, for Sollya, print "holds".
+function(prove seed script tool)
+  file(READ ${proof}/${script} text)
+  string(CONFIGURE "${text}" text @ONLY)
+  file(WRITE ${WORK}/${seed}_${script} "${text}")
+  execute_process(COMMAND ${tool} ${ARGN} ${WORK}/${seed}_${script}
+                  RESULT_VARIABLE failed OUTPUT_VARIABLE out ERROR_VARIABLE out)
+  if(failed OR (script MATCHES "sollya$" AND NOT out MATCHES "^holds"))
+    message(FATAL_ERROR "not proven: ${script} for ${seed} (K = ${K}):\n${out}")
+  endif()
+  message(STATUS "proven: ${script} for ${seed}")
+endfunction()
+
+foreach(seed vrsqrt14pd vrsqrtps)
+  foreach(figure IN LISTS ${seed}_figures)
+    string(REPLACE "=" ";" figure ${figure})
+    list(GET figure 0 figure_name)
+    list(GET figure 1 ${figure_name})
+  endforeach()
+  if(EXISTS ${proof}/${seed}_seed.gappa)
+    prove(${seed} ${seed}_seed.gappa ${GAPPA} -Eprecision=100)
+  endif()
+  prove(${seed} remainder.sollya ${SOLLYA} --warnonstderr)
+  prove(${seed} estimate.gappa ${GAPPA} -Eprecision=100)
+  prove(${seed} claim.gappa ${GAPPA} -Eprecision=100 -Eno-auto-dichotomy)
+endforeach()

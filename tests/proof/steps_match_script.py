@@ -3,10 +3,10 @@
 
 Evaluates the steps that estimate.gappa and claim.gappa prove things of (their `# steps:` blocks,
 with the kernel source's K) in exact rational arithmetic, each rnd() rounding to the nearest
-binary64, ties to even, and compares c1, r, off2 and the limit with what each kernel that
-estimates and runs here computes (kernel_steps), from the same q, step, sum and seed. The seeds
-are chosen here, many of them at the edges of the error that the proof assumes, where no
-hardware seed goes. Usage: steps_match_script.py KERNEL_SOURCE PROGRAM [EMULATOR...]
+binary64, ties to even, and compares c1, r, off2 and the limit with each kernel's (kernel_steps)
+for the same chords and seeds: seeds chosen here, two thirds of them at the very edges of the
+error that the proof assumes, where no hardware seed goes.
+Usage: steps_match_script.py KERNEL_SOURCE PROGRAM [EMULATOR...]
 """
 import math
 import random
@@ -34,15 +34,10 @@ def number(token):
 
 
 def steps(script, k):
-    text = (PROOF / script).read_text().replace("@K@", k)
-    block = text.split("# steps: begin\n")[1].split("# steps: end")[0]
-    for name, expr in re.findall(r"^(\w+) = (.*);$", block, re.M):
+    block = (PROOF / script).read_text().replace("@K@", k).split("# steps: begin\n")[1]
+    for name, expr in re.findall(r"^(\w+) = (.*);$", block.split("# steps: end")[0], re.M):
         expr = re.sub(r"0x[0-9a-fA-F.]+p[-+]?\d+|\b\d+(?:b-?\d+)?\b", lambda m: repr(number(m[0])), expr)
         yield name, compile(expr, script, "eval")
-
-
-def from_bits(text):
-    return struct.unpack("<d", struct.pack("<Q", int(text, 16)))[0]
 
 
 def bits(value):
@@ -52,47 +47,44 @@ def bits(value):
 def main():
     source, program = sys.argv[1], sys.argv[2:]
     k = re.search(r"const double error = d \* (0x[0-9a-fA-F.]+p[-+]?\d+);", Path(source).read_text())[1]
-    figures = dict(re.findall(r"set\((\w+)_figures BETA=(\d+b-\d+)", (PROOF / "figures.cmake").read_text()))
+    figures = dict(re.findall(r"set\((\w+)_figures BETA=(\w+)", (PROOF / "figures.cmake").read_text()))
     code = list(steps("estimate.gappa", k)) + list(steps("claim.gappa", k))
     draws = random.Random(20261213)
-    cases = []
-    for i in range(6000):
+    chords = []
+    for i in range(6000):  # steps 2^-31.5 to 2^-10, slopes up to 1, sums where estimates are taken
         d = 2.0 ** (-10.0 - 21.5 * draws.random())
-        dy = d * draws.random()
-        q = d * d + dy * dy
+        q = d * d + (d * draws.random()) ** 2
         low = min(0.5, 2.0 ** math.floor(math.log2(d) + 11 + 12 * draws.random()))
-        # The seed's relative error: at either edge of the proof's for a third of the cases each.
-        edge = [1, -1, 2 * draws.random() - 1][i % 3] * (1 - 2.0**-20)
-        cases.append((q, edge, d, low))
-    out = {}
+        chords.append((q, [1, -1, 2 * draws.random() - 1][i % 3] * (1 - 2.0**-20), d, low))
+    tested = estimated = 0
     for kernel, seed in SEED_OF.items():
         beta = float(number(figures[seed]))
-        lines = [" ".join(bits(v) for v in (q, (1 + e * beta) / math.sqrt(q), d, low)) for q, e, d, low in cases]
-        run = subprocess.run(program, input="\n".join(lines) + "\n", capture_output=True, text=True, check=True)
-        out[kernel] = ([line.split() for line in run.stdout.splitlines() if line.startswith(kernel + " ")], lines)
-    tested = estimated = 0
-    for kernel, (results, lines) in out.items():
-        for result, line in zip(results, lines):
-            q, r0, d, low = (Fraction(from_bits(v)) for v in line.split())
+        cases = [(q, (1 + edge * beta) / math.sqrt(q), d, low) for q, edge, d, low in chords]
+        lines = "".join(" ".join(bits(v) for v in case) + "\n" for case in cases)
+        run = subprocess.run(program, input=lines, capture_output=True, text=True, check=True)
+        results = [line.split()[1:] for line in run.stdout.splitlines() if line.split()[0] == kernel]
+        for case, result in zip(cases, results):
+            q, r0, d, low = map(Fraction, case)
             env = {"Fraction": Fraction, "rnd": rnd, "q": q, "r0": r0, "d": d, "h": low / 2**53}
             for name, expr in code:
                 env[name] = eval(expr, env)
                 if name == "c1":  # offset's r, c1 rounded to the sum's grid, and a = c1 - r
-                    env["a"] = env["c1"] - (rnd(low + env["c1"]) - low)
+                    env["r"] = rnd(low + env["c1"]) - low
+                    env["a"] = env["c1"] - env["r"]
             # Where E > h / 256 the walk takes roots (estimates_decide) and the limit is 0.
             limit = 0 if env["E"] > env["h"] / 256 else env["limit"]
             estimated += limit > 0
-            want = [bits(env["c1"]), bits(env["c1"] - env["a"]), bits(env["off2"]), bits(limit)]
-            if result[1:] != want:
-                sys.exit(f"{kernel}: q, r0, d, sum_low = {line}: the kernel gives c1, r, off2, limit = "
-                         f"{' '.join(result[1:])}, the scripts {' '.join(want)}")
+            want = [bits(env[name]) for name in ("c1", "r", "off2")] + [bits(limit)]
+            if result != want:
+                sys.exit(f"{kernel}: q, r0, d, sum_low = {case}: the kernel gives c1, r, off2, "
+                         f"limit = {' '.join(result)}, the scripts {' '.join(want)}")
             tested += 1
     if tested == 0:
         print("skipped: no kernel of this build estimates chords on this processor")
-        return
-    if 2 * estimated < tested:
-        sys.exit(f"only {estimated} of the {tested} chords are estimated: the sample misses the walk")
-    print(f"{tested} estimates of {', '.join(k for k in out if out[k][0])} match the scripts' steps")
+    elif 2 * estimated < tested:
+        sys.exit(f"only {estimated} of {tested} chords estimated: the sample misses the walk")
+    else:
+        print(f"{tested} estimates match the scripts' steps")
 
 
 if __name__ == "__main__":

@@ -30,7 +30,9 @@ eighth of the unit circle and prints twenty estimates of pi with thirteen
 decimals, then waits for one character on standard input.
 .
 Every operation is rounded to IEEE 754 double precision on its own, in one
-fixed order, so the program prints the same digits on every processor.")
+fixed order, so the program prints the same digits on every processor. On x86
+the vector code also uses two approximate instructions to skip most chords'
+own square roots, and the program checks their error before it relies on them.")
 
 if(WIN32)
   install(TARGETS octant_pi RUNTIME DESTINATION .)

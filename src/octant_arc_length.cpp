@@ -4,10 +4,12 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 
 #include "binary64.hpp"
 #include "octant_arc_length_kernels.hpp"
@@ -37,7 +39,8 @@ namespace {
 
 // The walk along the arc: the last point reached, the abscissa before it, the running sum and
 // how many chords are still to come. The sum's binade [sum_low, 2 sum_low) and half the
-// spacing of doubles in it serve the kernels' exact shortcut for the sum.
+// spacing of doubles in it serve the kernels' exact shortcut for the sum; seed_trusted, whether
+// the kernel may estimate chords' roots from its seed at all.
 struct walk {
   double x;
   double y;
@@ -46,6 +49,7 @@ struct walk {
   std::int32_t left;
   double sum_low;
   double sum_half_ulp;
+  bool seed_trusted;
 };
 
 // The largest power of two not above x, for x > 0 and normal, which every abscissa and sum
@@ -96,6 +100,35 @@ void add_chord(walk& w, double step) {
   w.y = y;
   --w.left;
 }
+
+// 4^-k for k in 0..511, exactly.
+double power_of_four(int k) {
+  const std::uint64_t bits = static_cast<std::uint64_t>(1023 - 2 * k) << 52;
+  double power = 0.0;
+  std::memcpy(&power, &bits, sizeof power);
+  return power;
+}
+
+}  // namespace
+
+// 258 probes: 128 mantissas spread evenly over each of the binades [1, 2) and [2, 4), both
+// parities of q's exponent, and the last double of each, each scaled by 4^-k, k from 10 to 32 in
+// turn, over the binades of the chords' squares (2^-64 to 2^-18). The seed is judged against
+// 1/sqrt(q) through seed(q) sqrt(q) - 1, whose two roundings, near 2^-53, are far below the bound.
+bool octant_arc_length_seed_keeps_proven_error(double (*seed)(double q)) {
+  for (int i = 0; i < 258; ++i) {
+    const int j = i % 129;  // 0 to 127 spread evenly, 128 the binade's last double
+    const double mantissa = j < 128 ? 1.0 + static_cast<double>(j) / 128.0 : 0x1.fffffffffffffp0;
+    const double q = (i < 129 ? 1.0 : 2.0) * mantissa * power_of_four(10 + i % 23);
+    const double error = seed(q) * std::sqrt(q) - 1.0;
+    if (!(std::fabs(error) <= octant_arc_length_proven_seed_error)) {
+      return false;  // NaN too
+    }
+  }
+  return true;
+}
+
+namespace {
 
 #if !defined(OCTANT_PI_X86)
 // Every other processor: one chord after another.
@@ -153,6 +186,7 @@ KERNEL bool any_not_below(pack a, pack b) { return _mm512_cmp_pd_mask(a, b, _CMP
 
 #if defined(OCTANT_PI_DISPATCH) || \
     (defined(__AVX2__) && defined(__FMA__) && !defined(OCTANT_PI_AVX512))
+#define OCTANT_PI_AVX2_KERNEL 1
 #define KERNEL OCTANT_PI_TARGET("avx2,fma") inline
 namespace avx2 {
 constexpr const char* name = "avx2";
@@ -193,6 +227,7 @@ KERNEL bool any_not_below(pack a, pack b) {
 
 #if defined(OCTANT_PI_DISPATCH) || \
     (defined(OCTANT_PI_X86) && defined(__SSE2__) && !(defined(__AVX2__) && defined(__FMA__)))
+#define OCTANT_PI_SSE2_KERNEL 1
 #define KERNEL OCTANT_PI_TARGET("sse2") inline
 namespace sse2 {
 constexpr const char* name = "sse2";
@@ -235,43 +270,47 @@ bool avx2_runs() {
 // with -msse2 or refused for x87 (binary64.hpp), and the one kernel of a build for its flags.
 bool runs_with_the_build() { return true; }
 
-// This build's kernels, widest first. A constant table: no guard, no constructor, so nothing of
-// the C++ run-time library is needed to read it, and it is complete before any constructor runs.
-#if defined(OCTANT_PI_DISPATCH) && defined(OCTANT_PI_AVX512)
-constexpr std::array<octant_arc_length_kernel, 3> kernels = {
-    avx512f::this_kernel(avx512f_runs), avx2::this_kernel(avx2_runs),
-    sse2::this_kernel(runs_with_the_build)};
-#elif defined(OCTANT_PI_DISPATCH)
-constexpr std::array<octant_arc_length_kernel, 2> kernels = {
-    avx2::this_kernel(avx2_runs), sse2::this_kernel(runs_with_the_build)};
-#elif defined(OCTANT_PI_AVX512)
-constexpr std::array<octant_arc_length_kernel, 1> kernels = {
-    avx512f::this_kernel(runs_with_the_build)};
-#elif defined(__AVX2__) && defined(__FMA__)
-constexpr std::array<octant_arc_length_kernel, 1> kernels = {
-    avx2::this_kernel(runs_with_the_build)};
-#elif defined(OCTANT_PI_X86) && defined(__SSE2__)
-constexpr std::array<octant_arc_length_kernel, 1> kernels = {
-    sse2::this_kernel(runs_with_the_build)};
+// This build's kernels, widest first: under dispatch each width with its own test of the
+// processor, else the one kernel of the build's flags, which runs wherever the build's code does.
+// A constant table: no guard, no constructor, so nothing of the C++ run-time library is needed
+// to read it, and it is complete before any constructor runs. A plain array, whose length
+// follows the entries, also where the sources are compiled as C++14.
+#if defined(OCTANT_PI_DISPATCH)
+#define OCTANT_PI_RUNS(width) width##_runs
 #else
-constexpr std::array<octant_arc_length_kernel, 1> kernels = {
-    octant_arc_length_kernel{"serial", runs_with_the_build, serial_chord_sum, nullptr, nullptr}};
+#define OCTANT_PI_RUNS(width) runs_with_the_build
 #endif
+// NOLINTNEXTLINE(modernize-avoid-c-arrays)
+constexpr octant_arc_length_kernel kernels[] = {
+#if defined(OCTANT_PI_AVX512)
+    avx512f::this_kernel(OCTANT_PI_RUNS(avx512f)),
+#endif
+#if defined(OCTANT_PI_AVX2_KERNEL)
+    avx2::this_kernel(OCTANT_PI_RUNS(avx2)),
+#endif
+#if defined(OCTANT_PI_SSE2_KERNEL)
+    sse2::this_kernel(runs_with_the_build),
+#endif
+#if !defined(OCTANT_PI_X86)
+    octant_arc_length_kernel{"serial", runs_with_the_build, serial_chord_sum, nullptr, nullptr},
+#endif
+};
+#undef OCTANT_PI_RUNS
 
 // The first kernel of the list that runs here: the widest.
 const octant_arc_length_kernel& chosen_kernel() {
   const auto* const widest =
-      std::find_if(kernels.begin(), kernels.end(),
+      std::find_if(std::begin(kernels), std::end(kernels),
                    [](const octant_arc_length_kernel& k) { return k.runs_here(); });
   // The last kernel runs wherever the build's code does, so one is always found.
-  return widest != kernels.end() ? *widest : kernels.front();
+  return widest != std::end(kernels) ? *widest : kernels[0];
 }
 
 }  // namespace
 
 // cppcheck-suppress unusedFunction ; for the tests and the benchmark
 octant_arc_length_kernel_list octant_arc_length_kernels() {
-  return {kernels.data(), kernels.size()};
+  return {kernels, sizeof kernels / sizeof kernels[0]};
 }
 
 double octant_arc_length(std::int32_t n) {

@@ -25,6 +25,17 @@ struct octant_arc_length_kernel {
   octant_arc_length_estimate (*estimate_chord)(double q, double r0, double d, double sum_low);
 };
 
+// The widest relative error of a seed of 1/sqrt(q) under which the one-root walk is proven
+// (tests/proof/ reads it from here): |r0 sqrt(q) - 1| <= 2^-9.50015. Hardware seeds keep 2^-14
+// (VRSQRT14PD) and 2^-11.41 (VRSQRTPS on q rounded to float), but x86 translators choose their
+// own precision.
+constexpr double octant_arc_length_proven_seed_error = 0x1.6ap-10;
+
+// Whether `seed` keeps that error on probes over the binades that the chords' squares take: each
+// kernel that estimates asks this of its own seed once per process, and where the answer is no,
+// it never estimates, so it takes every chord's root, with the same bits, only slower.
+bool octant_arc_length_seed_keeps_proven_error(double (*seed)(double q));
+
 // The kernels, in an array of the estimator's that lives as long as the program.
 class octant_arc_length_kernel_list {
  public:

@@ -1,8 +1,9 @@
 cmake_minimum_required(VERSION 3.25)
-# Runs the proof of the one-root walk (docs/one_root.md) for each seed: Gappa proves the seed's
-# error (AVX2), the estimate's bounds and the walk's claim, Sollya the series' remainder, with
-# each seed's figures (figures.cmake) and the constant K of E = d * K read from the kernel
-# source, so that the proof is of the code's own constant.
+# Runs the proof of the one-root walk (docs/one_root.md) for each seed, and for any seed within
+# the widest error that the kernels accept: Gappa proves the seed's error (AVX2), the estimate's
+# bounds and the walk's claim, Sollya the series' remainder, with the figures of figures.cmake,
+# the constant K of E = d * K read from the kernel source and the widest error from its header,
+# so that the proof is of the code's own constants.
 # cmake -DSOURCE=src/chord_kernel.inc -DGAPPA=gappa -DSOLLYA=sollya -DWORK=dir -P run_proof.cmake
 set(proof ${CMAKE_CURRENT_LIST_DIR})
 file(READ ${SOURCE} source)
@@ -13,6 +14,13 @@ if(NOT count EQUAL 1)
                       "double; found ${count}")
 endif()
 string(REGEX REPLACE ".* " "" K "${found}")
+# The widest seed error that the kernels accept, from the header beside the source.
+get_filename_component(src ${SOURCE} DIRECTORY)
+file(READ ${src}/octant_arc_length_kernels.hpp header)
+if(NOT header MATCHES "octant_arc_length_proven_seed_error = (0x[0-9a-fA-F.]+p[-+]?[0-9]+);")
+  message(FATAL_ERROR "octant_arc_length_kernels.hpp must state octant_arc_length_proven_seed_error")
+endif()
+set(SEED_ERROR ${CMAKE_MATCH_1})
 include(${proof}/figures.cmake)
 file(MAKE_DIRECTORY ${WORK})
 
@@ -30,7 +38,7 @@ function(prove seed script tool)
   message(STATUS "proven: ${script} for ${seed}")
 endfunction()
 
-foreach(seed vrsqrt14pd vrsqrtps)
+foreach(seed vrsqrt14pd vrsqrtps widest)
   foreach(figure IN LISTS ${seed}_figures)
     string(REPLACE "=" ";" figure ${figure})
     list(GET figure 0 figure_name)

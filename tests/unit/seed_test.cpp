@@ -61,4 +61,34 @@ INSTANTIATE_TEST_SUITE_P(Every, Seed, testing::ValuesIn(estimating_kernels()), k
 // A build without such kernels (no x86, or one kernel without FMA) has no instance.
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(Seed);
 
+// The check that a kernel makes of its own seed where it runs, before it estimates, fed seeds
+// chosen here: coarse ones, such as an x86 translator may give, and the documented ones.
+double exact(double q) { return 1.0 / std::sqrt(q); }
+double truncated_to_8_bits(double q) {
+  double seed = exact(q);
+  std::uint64_t bits = 0;
+  std::memcpy(&bits, &seed, sizeof bits);
+  bits &= ~((std::uint64_t{1} << 44) - 1);
+  std::memcpy(&seed, &bits, sizeof seed);
+  return seed;
+}
+double off_on_a_tenth_of_the_mantissas(double q) {
+  int exponent = 0;
+  const double mantissa = std::frexp(q, &exponent);
+  return mantissa >= 0.75 && mantissa < 0.8 ? exact(q) * (1.0 + 0x1p-8) : exact(q);
+}
+double just_past_the_bound(double q) {
+  return exact(q) * (1.0 - octant_arc_length_proven_seed_error * (1.0 + 0x1p-20));
+}
+double at_vrsqrt14pd_bound(double q) { return exact(q) * (1.0 + 0x1p-14); }
+double at_vrsqrtps_bound(double q) { return exact(q) * (1.0 - 0x1.802p-12); }
+
+TEST(SeedCheck, RefusesCoarseSeedsAndAcceptsTheDocumentedOnes) {
+  EXPECT_FALSE(octant_arc_length_seed_keeps_proven_error(truncated_to_8_bits));
+  EXPECT_FALSE(octant_arc_length_seed_keeps_proven_error(off_on_a_tenth_of_the_mantissas));
+  EXPECT_FALSE(octant_arc_length_seed_keeps_proven_error(just_past_the_bound));
+  EXPECT_TRUE(octant_arc_length_seed_keeps_proven_error(at_vrsqrt14pd_bound));
+  EXPECT_TRUE(octant_arc_length_seed_keeps_proven_error(at_vrsqrtps_bound));
+}
+
 }  // namespace

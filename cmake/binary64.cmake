@@ -31,3 +31,14 @@ endif()
 if(OCTANT_PI_X86)
   add_compile_options(-msse2 -mfpmath=sse)
 endif()
+
+# Windows (MinGW-w64 GCC): GCC may keep 32- and 64-byte vectors in stack slots that it takes to
+# be aligned, which Windows does not promise for the stack (GCC bug 54412), so every aligned
+# vector move is assembled as an unaligned one, as fast on aligned data and never faulting. And
+# self-contained programs: the C and C++ runtimes linked in, so that they run from a bare folder.
+# Options of the project's targets, which a user's CMAKE_CXX_FLAGS and CMAKE_EXE_LINKER_FLAGS
+# leave in place.
+if(MINGW)
+  add_compile_options(-Wa,-muse-unaligned-vector-move)
+  add_link_options(-static)
+endif()

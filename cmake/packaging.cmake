@@ -2,23 +2,16 @@
 # package for the target's architecture, and an RPM package beside the host's; with
 # OCTANT_PI_STATIC a tarball of the statically linked program instead; for Windows a zip with the
 # static octant_pi.exe. The packages are byte-reproducible: every timestamp in them is
-# SOURCE_DATE_EPOCH, taken from the last commit unless the caller sets it, and nothing of the
-# build folder's path reaches the program (see src/).
+# SOURCE_DATE_EPOCH, the last commit's time when they are made unless the caller sets it, and
+# nothing of the build folder's path reaches the program (see src/).
 if(EMSCRIPTEN)
   return()  # the wasm build is run with node from its build folder; there is nothing to package
 endif()
 set(package_name octant-pi)  # Debian package names may not contain "_"
 
-if(DEFINED ENV{SOURCE_DATE_EPOCH})
-  set(source_date_epoch $ENV{SOURCE_DATE_EPOCH})
-else()
-  execute_process(COMMAND git log -1 --format=%ct WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
-                  OUTPUT_VARIABLE source_date_epoch OUTPUT_STRIP_TRAILING_WHITESPACE
-                  RESULT_VARIABLE status ERROR_QUIET)
-  if(NOT status EQUAL 0 OR source_date_epoch STREQUAL "")  # a source tree without git
-    file(TIMESTAMP ${PROJECT_SOURCE_DIR}/CMakeLists.txt source_date_epoch "%s" UTC)
-  endif()
-endif()
+# The time of the packages is taken when they are made (cpack_project_config.cmake.in); a
+# SOURCE_DATE_EPOCH set for the configure stands when none is set for cpack.
+set(configured_source_date_epoch "$ENV{SOURCE_DATE_EPOCH}")
 
 set(CPACK_PACKAGE_NAME ${package_name})
 set(CPACK_PACKAGE_VENDOR "the octant_pi authors")

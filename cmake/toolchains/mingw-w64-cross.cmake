@@ -10,12 +10,8 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
-# GCC may keep 32- and 64-byte vectors in stack slots that it takes to be aligned, which Windows
-# does not promise for the stack (GCC bug 54412): every aligned vector move is assembled as an
-# unaligned one, which is as fast on aligned data and never faults.
-set(CMAKE_CXX_FLAGS_INIT -Wa,-muse-unaligned-vector-move)
-# Self-contained executables: the C and C++ runtimes are linked in, so they run from a bare folder.
-set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
+# The project sets the flags that its Windows programs need itself (cmake/binary64.cmake), where
+# a user's flags cannot drop them.
 # Debian's wine loaders are not on PATH. A prefix of the build's own, no debug chatter, and no
 # Mono or Gecko installer when the prefix is first made. -DCMAKE_CROSSCOMPILING_EMULATOR= (empty)
 # lists the tests that run the target as skipped, for a build whose programs run elsewhere.

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <fstream>
 #include <limits>
 #include <string>
 
@@ -101,11 +102,29 @@ TEST(KernelList, HoldsEveryWidthOfTheProcessor) {
   EXPECT_EQ(names, wanted);
 }
 
+// The widest kernel for the features that /proc/cpuinfo lists, read as the test runs: AVX-512 in
+// 64-bit code, AVX2 with FMA, else SSE2.
+std::string widest_in_cpuinfo() {
+  std::ifstream cpuinfo("/proc/cpuinfo");
+  std::string line;
+  while (std::getline(cpuinfo, line) && line.rfind("flags", 0) != 0) {
+  }
+  line += ' ';
+  const auto has = [&line](const char* flag) {
+    return line.find(std::string(" ") + flag + " ") != std::string::npos;
+  };
+  if (has("avx512f") && sizeof(void*) == 8) {
+    return "avx512f";
+  }
+  return has("avx2") && has("fma") ? "avx2" : "sse2";
+}
+
 // The widest kernel that runs here is taken, and every narrower one runs here too: each width's
 // instruction set holds the narrower ones'.
 TEST(Dispatch, TakesTheWidestKernelThatRunsHere) {
   const char* path = std::getenv("OCTANT_PI_EXPECTED_PATH");
-  const std::string wanted = path == nullptr ? "" : path;
+  std::string wanted = path == nullptr ? "" : path;
+  wanted = wanted == "cpuinfo" ? widest_in_cpuinfo() : wanted;
   if (wanted.empty()) {
     GTEST_SKIP() << "no kernel expected for this build; this run takes "
                  << octant_arc_length_path();

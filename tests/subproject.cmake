@@ -1,0 +1,42 @@
+# octant_pi taken in by a parent project (tests/subproject, HOW: add_subdirectory or fetch) with
+# no build type and flags of its own: the parent's cache keeps no build type, its install tree
+# holds its own program alone, its build has no CPack configuration, and its program gets the
+# independent values' bits. cmake -DSOURCE=<octant_pi> -DWORK=<dir> -DCXX=<compiler> -DHOW=...
+file(REMOVE_RECURSE ${WORK})
+function(run)
+  execute_process(COMMAND ${ARGN} RESULT_VARIABLE failed OUTPUT_VARIABLE out ERROR_VARIABLE out)
+  if(failed)
+    message(FATAL_ERROR "${ARGN} failed:\n${out}")
+  endif()
+  set(out "${out}" PARENT_SCOPE)
+endfunction()
+run(${CMAKE_COMMAND} -S ${SOURCE}/tests/subproject -B ${WORK}/build -DHOW=${HOW}
+    -DOCTANT_PI_SOURCE_DIR=${SOURCE} -DCMAKE_CXX_COMPILER=${CXX}
+    "-DCMAKE_CXX_FLAGS=-O1 -ffp-contract=fast" -DCMAKE_INSTALL_PREFIX=${WORK}/install)
+run(${CMAKE_COMMAND} --build ${WORK}/build -j2)
+run(${CMAKE_COMMAND} --install ${WORK}/build)
+
+file(STRINGS ${WORK}/build/CMakeCache.txt type REGEX "^CMAKE_BUILD_TYPE:")
+file(GLOB_RECURSE installed RELATIVE ${WORK}/install ${WORK}/install/*)
+set(problems "")
+if(NOT type MATCHES "=$")
+  list(APPEND problems "the parent's cache has ${type}")
+endif()
+if(NOT installed MATCHES "^bin/parent(\\.exe)?$")
+  list(APPEND problems "the parent's install tree holds ${installed}")
+endif()
+if(EXISTS ${WORK}/build/CPackConfig.cmake)
+  list(APPEND problems "the parent's build has octant_pi's CPack configuration")
+endif()
+file(STRINGS ${SOURCE}/tests/data/expected_bits.txt expected REGEX "^(1|2|4096|5000|100000) ")
+string(REGEX REPLACE " 0x[0-9a-f]+" "" counts "${expected}")
+run(${WORK}/build/parent ${counts})
+string(STRIP "${out}" out)
+string(REPLACE "\n" ";" printed "${out}")
+if(NOT printed STREQUAL expected)
+  list(APPEND problems "the parent's program prints ${printed}, not ${expected}")
+endif()
+if(problems)
+  message(FATAL_ERROR "${HOW}: ${problems}")
+endif()
+message(STATUS "${HOW}: the parent keeps its build type, install tree and packaging; bits as expected")

@@ -1,7 +1,6 @@
-# octant_pi taken in by a parent project (tests/subproject, HOW: add_subdirectory or fetch) with
-# no build type and flags of its own: the parent's cache keeps no build type, its install tree
-# holds its own program alone, its build has no CPack configuration, and its program gets the
-# independent values' bits. cmake -DSOURCE=<octant_pi> -DWORK=<dir> -DCXX=<compiler> -DHOW=...
+# octant_pi in a parent project (tests/subproject; HOW: subdirectory or fetch) with no build type
+# and flags of its own: the parent's cache keeps no build type, its install tree holds its own
+# program alone, its build has no CPack configuration, and its program gets the expected bits.
 file(REMOVE_RECURSE ${WORK})
 function(run)
   execute_process(COMMAND ${ARGN} RESULT_VARIABLE failed OUTPUT_VARIABLE out ERROR_VARIABLE out)
@@ -18,7 +17,6 @@ run(${CMAKE_COMMAND} --install ${WORK}/build)
 
 file(STRINGS ${WORK}/build/CMakeCache.txt type REGEX "^CMAKE_BUILD_TYPE:")
 file(GLOB_RECURSE installed RELATIVE ${WORK}/install ${WORK}/install/*)
-set(problems "")
 if(NOT type MATCHES "=$")
   list(APPEND problems "the parent's cache has ${type}")
 endif()
@@ -29,14 +27,13 @@ if(EXISTS ${WORK}/build/CPackConfig.cmake)
   list(APPEND problems "the parent's build has octant_pi's CPack configuration")
 endif()
 file(STRINGS ${SOURCE}/tests/data/expected_bits.txt expected REGEX "^(1|2|4096|5000|100000) ")
-string(REGEX REPLACE " 0x[0-9a-f]+" "" counts "${expected}")
-run(${WORK}/build/parent ${counts})
-string(STRIP "${out}" out)
-string(REPLACE "\n" ";" printed "${out}")
-if(NOT printed STREQUAL expected)
-  list(APPEND problems "the parent's program prints ${printed}, not ${expected}")
+string(REPLACE ";" "\n" expected "${expected}\n")
+file(WRITE ${WORK}/expected.txt "${expected}")
+execute_process(COMMAND ${WORK}/build/parent INPUT_FILE ${WORK}/expected.txt OUTPUT_VARIABLE out)
+if(NOT out STREQUAL expected)
+  list(APPEND problems "the parent's program prints\n${out}instead of\n${expected}")
 endif()
 if(problems)
   message(FATAL_ERROR "${HOW}: ${problems}")
 endif()
-message(STATUS "${HOW}: the parent keeps its build type, install tree and packaging; bits as expected")
+message(STATUS "${HOW}: the parent keeps its build type, install tree and packaging")

@@ -1,5 +1,4 @@
-# The probe's aligned move (aligned_move_probe.cpp) must be assembled as an unaligned one.
-# cmake -DOBJDUMP=objdump -DLIBRARY=libaligned_move_probe.a -P unaligned_moves.cmake
+# The probe's aligned move must be assembled as an unaligned one. -DOBJDUMP= -DLIBRARY= -P this
 execute_process(COMMAND ${OBJDUMP} -d ${LIBRARY} OUTPUT_VARIABLE listing RESULT_VARIABLE failed)
 if(failed OR NOT listing MATCHES "movups")
   message(FATAL_ERROR "no vector move found in ${LIBRARY}")

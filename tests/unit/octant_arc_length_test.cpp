@@ -106,17 +106,14 @@ TEST(KernelList, HoldsEveryWidthOfTheProcessor) {
 // 64-bit code, AVX2 with FMA, else SSE2.
 std::string widest_in_cpuinfo() {
   std::ifstream cpuinfo("/proc/cpuinfo");
-  std::string line;
-  while (std::getline(cpuinfo, line) && line.rfind("flags", 0) != 0) {
+  std::string flags;
+  while (std::getline(cpuinfo, flags) && flags.rfind("flags", 0) != 0) {
   }
-  line += ' ';
-  const auto has = [&line](const char* flag) {
-    return line.find(std::string(" ") + flag + " ") != std::string::npos;
+  const auto has = [&flags](const std::string& flag) {
+    return (flags + ' ').find(' ' + flag + ' ') != std::string::npos;
   };
-  if (has("avx512f") && sizeof(void*) == 8) {
-    return "avx512f";
-  }
-  return has("avx2") && has("fma") ? "avx2" : "sse2";
+  const bool avx512f = has("avx512f") && sizeof(void*) == 8;
+  return avx512f ? "avx512f" : (has("avx2") && has("fma") ? "avx2" : "sse2");
 }
 
 // The widest kernel that runs here is taken, and every narrower one runs here too: each width's

@@ -34,6 +34,12 @@
 #define OCTANT_PI_AVX512 1
 #endif
 
+// A build for the tests alone may name a function of its own that gives every seed instead of
+// the hardware (tests/unit/seed_model_test.cpp); the shipped estimator never does.
+#if defined(OCTANT_PI_SEED_MODEL)
+double OCTANT_PI_SEED_MODEL(double q);
+#endif
+
 namespace {
 
 // The walk along the arc: the last point reached, the abscissa before it, the running sum and
@@ -175,7 +181,9 @@ KERNEL void store(double* to, pack p) { _mm512_storeu_pd(to, p); }
 #define ONE_ROOT 1
 KERNEL pack fused(pack a, pack b, pack c) { return _mm512_fmadd_pd(a, b, c); }
 KERNEL pack fused_negated(pack a, pack b, pack c) { return _mm512_fnmadd_pd(a, b, c); }
+#if !defined(OCTANT_PI_SEED_MODEL)
 KERNEL pack seed(pack q) { return _mm512_maskz_rsqrt14_pd(0xff, q); }
+#endif
 KERNEL bool any_not_below(pack a, pack b) { return _mm512_cmp_pd_mask(a, b, _CMP_NLT_UQ) != 0; }
 #include "chord_kernel.inc"
 #undef ONE_ROOT
@@ -214,7 +222,9 @@ KERNEL void store(double* to, pack p) { _mm256_storeu_pd(to, p); }
 #define ONE_ROOT 1
 KERNEL pack fused(pack a, pack b, pack c) { return _mm256_fmadd_pd(a, b, c); }
 KERNEL pack fused_negated(pack a, pack b, pack c) { return _mm256_fnmadd_pd(a, b, c); }
+#if !defined(OCTANT_PI_SEED_MODEL)
 KERNEL pack seed(pack q) { return _mm256_cvtps_pd(_mm_rsqrt_ps(_mm256_cvtpd_ps(q))); }
+#endif
 KERNEL bool any_not_below(pack a, pack b) {
   return _mm256_movemask_pd(_mm256_cmp_pd(a, b, _CMP_NLT_UQ)) != 0;
 }

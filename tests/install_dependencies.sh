@@ -1,10 +1,12 @@
 #!/bin/sh
 # Installs what the tests need on Debian 12, as root: Debian's packages of Python (the end-to-end
 # tests), GoogleTest, Google Benchmark, clang (the plain-compile tests), qemu-user (the choice of
-# kernel on older processors), Gappa and Sollya (the proof of the one-root walk) and locales, and
-# the de_DE.UTF-8 locale that the environment test sets. What is there already is left alone.
+# kernel on older processors), Gappa, Sollya, Sympy, Z3 and cvc5 (the proof of the one-root walk
+# and the walk's lemmas) and locales, and the de_DE.UTF-8 locale that the environment test sets.
+# What is there already is left alone.
 set -eu
-packages="g++ cmake make python3 libgtest-dev libbenchmark-dev clang qemu-user gappa sollya locales"
+packages="g++ cmake make python3 libgtest-dev libbenchmark-dev clang qemu-user gappa sollya
+  python3-sympy python3-z3 cvc5 locales"
 
 missing=""
 for package in $packages; do

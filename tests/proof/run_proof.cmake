@@ -3,8 +3,10 @@ cmake_minimum_required(VERSION 3.25)
 # the widest error that the kernels accept: Gappa proves the seed's error (AVX2), the estimate's
 # bounds and the walk's claim, Sollya the series' remainder, with the figures of figures.cmake,
 # the constant K of E = d * K read from the kernel source and the widest error from its header,
-# so that the proof is of the code's own constants.
-# cmake -DSOURCE=src/chord_kernel.inc -DGAPPA=gappa -DSOLLYA=sollya -DWORK=dir -P run_proof.cmake
+# so that the proof is of the code's own constants. Each Gappa script runs through
+# gappa_checked.py, which proves the rewrites and divisors that Gappa leaves unchecked.
+# cmake -DSOURCE=src/chord_kernel.inc -DGAPPA=gappa -DSOLLYA=sollya -DPYTHON=python3 -DWORK=dir
+#       -P run_proof.cmake
 set(proof ${CMAKE_CURRENT_LIST_DIR})
 file(READ ${SOURCE} source)
 string(REGEX MATCHALL "const double error = d \\* (0x[0-9a-fA-F.]+p[-+]?[0-9]+)" found "${source}")
@@ -23,6 +25,7 @@ endif()
 set(SEED_ERROR ${CMAKE_MATCH_1})
 include(${proof}/figures.cmake)
 file(MAKE_DIRECTORY ${WORK})
+set(gappa ${PYTHON} ${proof}/gappa_checked.py ${GAPPA})
 
 # prove(SEED SCRIPT TOOL ARGS...): SCRIPT with the figures filled in, run by TOOL; it must exit 0
 # and, for Sollya, print "holds".
@@ -45,9 +48,9 @@ foreach(seed vrsqrt14pd vrsqrtps widest)
     list(GET figure 1 ${figure_name})
   endforeach()
   if(EXISTS ${proof}/${seed}_seed.gappa)
-    prove(${seed} ${seed}_seed.gappa ${GAPPA} -Eprecision=100)
+    prove(${seed} ${seed}_seed.gappa ${gappa} -Eprecision=100)
   endif()
   prove(${seed} remainder.sollya ${SOLLYA} --warnonstderr)
-  prove(${seed} estimate.gappa ${GAPPA} -Eprecision=100)
-  prove(${seed} claim.gappa ${GAPPA} -Eprecision=100 -Eno-auto-dichotomy)
+  prove(${seed} estimate.gappa ${gappa} -Eprecision=100)
+  prove(${seed} claim.gappa ${gappa} -Eprecision=100 -Eno-auto-dichotomy)
 endforeach()

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "octant_arc_length_kernels.hpp"
 
@@ -31,4 +32,15 @@ class Kernel : public testing::TestWithParam<octant_arc_length_kernel> {
 // Names each instance of a test after its kernel.
 inline std::string kernel_name(const testing::TestParamInfo<octant_arc_length_kernel>& kernel) {
   return kernel.param.name;
+}
+
+// The kernels that estimate chords' roots from a seed.
+inline std::vector<octant_arc_length_kernel> estimating_kernels() {
+  std::vector<octant_arc_length_kernel> estimating;
+  for (const octant_arc_length_kernel& kernel : octant_arc_length_kernels()) {
+    if (kernel.seed != nullptr) {
+      estimating.push_back(kernel);
+    }
+  }
+  return estimating;
 }

@@ -47,16 +47,6 @@ TEST_P(Seed, KeepsItsInstructionsDocumentedError) {
   std::cout << name() << "'s seed reaches " << worst / bound << " of its documented error\n";
 }
 
-std::vector<octant_arc_length_kernel> estimating_kernels() {
-  std::vector<octant_arc_length_kernel> estimating;
-  for (const octant_arc_length_kernel& kernel : octant_arc_length_kernels()) {
-    if (kernel.seed != nullptr) {
-      estimating.push_back(kernel);
-    }
-  }
-  return estimating;
-}
-
 INSTANTIATE_TEST_SUITE_P(Every, Seed, testing::ValuesIn(estimating_kernels()), kernel_name);
 // A build without such kernels (no x86, or one kernel without FMA) has no instance.
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(Seed);
@@ -64,6 +54,7 @@ GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(Seed);
 // The check that a kernel makes of its own seed where it runs, before it estimates, fed seeds
 // chosen here: coarse ones, such as an x86 translator may give, and the documented ones.
 double exact(double q) { return 1.0 / std::sqrt(q); }
+double off_where(double q, bool off) { return off ? exact(q) * (1.0 + 0x1p-8) : exact(q); }
 double truncated_to_8_bits(double q) {
   double seed = exact(q);
   std::uint64_t bits = 0;
@@ -75,8 +66,16 @@ double truncated_to_8_bits(double q) {
 double off_on_a_tenth_of_the_mantissas(double q) {
   int exponent = 0;
   const double mantissa = std::frexp(q, &exponent);
-  return mantissa >= 0.75 && mantissa < 0.8 ? exact(q) * (1.0 + 0x1p-8) : exact(q);
+  return off_where(q, mantissa >= 0.75 && mantissa < 0.8);
 }
+// Off on a part of what the probes cover: one parity of q's exponent, the binade's last doubles,
+// the smallest squares.
+double off_on_even_exponents(double q) { return off_where(q, std::ilogb(q) % 2 == 0); }
+double off_on_odd_exponents(double q) { return off_where(q, std::ilogb(q) % 2 != 0); }
+double off_at_the_binades_end(double q) {
+  return off_where(q, std::scalbn(q, -std::ilogb(q)) > 2.0 - 0x1p-20);
+}
+double off_below_2_to_the_50(double q) { return off_where(q, q < 0x1p-50); }
 double just_past_the_bound(double q) {
   return exact(q) * (1.0 - octant_arc_length_proven_seed_error * (1.0 + 0x1p-20));
 }
@@ -86,6 +85,10 @@ double at_vrsqrtps_bound(double q) { return exact(q) * (1.0 - 0x1.802p-12); }
 TEST(SeedCheck, RefusesCoarseSeedsAndAcceptsTheDocumentedOnes) {
   EXPECT_FALSE(octant_arc_length_seed_keeps_proven_error(truncated_to_8_bits));
   EXPECT_FALSE(octant_arc_length_seed_keeps_proven_error(off_on_a_tenth_of_the_mantissas));
+  EXPECT_FALSE(octant_arc_length_seed_keeps_proven_error(off_on_even_exponents));
+  EXPECT_FALSE(octant_arc_length_seed_keeps_proven_error(off_on_odd_exponents));
+  EXPECT_FALSE(octant_arc_length_seed_keeps_proven_error(off_at_the_binades_end));
+  EXPECT_FALSE(octant_arc_length_seed_keeps_proven_error(off_below_2_to_the_50));
   EXPECT_FALSE(octant_arc_length_seed_keeps_proven_error(just_past_the_bound));
   EXPECT_TRUE(octant_arc_length_seed_keeps_proven_error(at_vrsqrt14pd_bound));
   EXPECT_TRUE(octant_arc_length_seed_keeps_proven_error(at_vrsqrtps_bound));

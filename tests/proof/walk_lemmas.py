@@ -150,7 +150,9 @@ def abscissa():
             "step positive, finite": z3.And(z3.fpIsNormal(step_), z3.fpIsPositive(step_))}, {
         "x + step rounds to x + d": z3.fpEQ(after, z3.fpAdd(RN, x, d)),
         "x + d exact": exact(lambda m: z3.fpAdd(m, x, d)),
-        "dx = d": z3.fpEQ(value("const double dx = x - x_prev;", x=after, x_prev=x), d)}
+        # dx = (x + step) - x, with x + step = x + d as the first claim proves.
+        "dx = d": z3.fpEQ(value("const double dx = x - x_prev;", x=z3.fpAdd(RN, x, d),
+                                x_prev=x), d)}
 
 
 def room():

@@ -52,9 +52,9 @@ def fp(v):
     return z3.fpBVToFP(z3.BitVecVal(struct.unpack("<Q", struct.pack("<d", v))[0], 64), F)
 
 
-def power_of_two(exponent, shift=0):
-    """2^(exponent + shift - 1023), exponent an 11-bit biased exponent."""
-    return z3.fpFP(z3.BitVecVal(0, 1), exponent + shift, z3.BitVecVal(0, 52))
+def power_of_two(exponent):
+    """2^(exponent - 1023), exponent an 11-bit biased exponent."""
+    return z3.fpFP(z3.BitVecVal(0, 1), exponent, z3.BitVecVal(0, 52))
 
 
 def double(name):

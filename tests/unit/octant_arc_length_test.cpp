@@ -16,20 +16,12 @@
 #include <string>
 
 #include "bits.hpp"
+#include "expected_values.hpp"
 #include "kernel_test.hpp"
 #include "octant_arc_length_kernels.hpp"
 #include "plain_octant_arc_length.hpp"
 
 namespace {
-
-struct expected_value {
-  std::int32_t n;
-  std::uint64_t bits;
-};
-
-const expected_value expected_values[] = {
-#include "expected_bits.inc"
-};
 
 // Compares estimate(n) with the table for every n that `wanted` selects, in the order given,
 // and reports each mismatch with its count and the name of what computed it.

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "bits.hpp"
+#include "expected_values.hpp"
 #include "kernel_test.hpp"
 
 namespace {
@@ -32,15 +33,6 @@ double arm_rsqrt_estimate(double q) {
 }
 
 namespace {
-
-struct expected_value {
-  std::int32_t n;
-  std::uint64_t bits;
-};
-
-const expected_value expected_values[] = {
-#include "expected_bits.inc"
-};
 
 class CoarseSeed : public Kernel {};
 

@@ -20,6 +20,8 @@
 
 #include "placed_kernels.inc"
 
+std::int64_t octant_pi_counted_roots = 0;  // count_roots.hpp
+
 namespace {
 
 constexpr std::int32_t base_count = 5000;
@@ -34,6 +36,29 @@ struct placed_kernel {
   double (*one_root_floor)(std::int64_t);
 };
 const std::vector<placed_kernel> placed_kernels = {OCTANT_PI_PLACED_KERNELS};
+
+// The one-root kernels once more, counting the chords whose own roots they take.
+struct counting_kernel {
+  const char* width;
+  double (*estimate)(std::int32_t);
+};
+const std::vector<counting_kernel> counting_kernels = {OCTANT_PI_COUNTING_KERNELS};
+
+// The share of the twenty counts' chords that WIDTH's kernel adds from their estimates, without
+// their own roots: its walk's decisions, shown beside its speed. NaN for a kernel that takes
+// every root.
+double estimated_share(const std::string& width) {
+  for (const counting_kernel& k : counting_kernels) {
+    if (width == k.width) {
+      octant_pi_counted_roots = 0;
+      for (std::int32_t i = 1; i <= runs; ++i) {
+        benchmark::DoNotOptimize(k.estimate(base_count * i));
+      }
+      return 1.0 - static_cast<double>(octant_pi_counted_roots) / twenty_counts_chords;
+    }
+  }
+  return std::nan("");
+}
 
 // Whether this processor runs the kernels of WIDTH, as the estimator's own kernel of that width
 // says.
@@ -130,7 +155,12 @@ void print_summary(const per_chord_reporter& r) {
       for (const placed_kernel& k : placed) {
         std::printf(" %5.3f", r.ns(floor_name(k, roots)));
       }
-      std::printf(" ns)\n");
+      std::printf(" ns)");
+      const double share = estimated_share(width);
+      if (*roots != 0 && !std::isnan(share)) {
+        std::printf("   from estimates %5.1f %%", 100.0 * share);
+      }
+      std::printf("\n");
     }
   }
 }

@@ -39,6 +39,11 @@
 #if defined(OCTANT_PI_SEED_MODEL)
 double OCTANT_PI_SEED_MODEL(double q);
 #endif
+// A build for the benchmark may count the chords whose own roots the walk takes; the shipped
+// estimator counts nothing.
+#if !defined(OCTANT_PI_COUNT_ROOTS)
+#define OCTANT_PI_COUNT_ROOTS(chords)
+#endif
 
 namespace {
 
@@ -99,6 +104,7 @@ void add_chord(walk& w, double step) {
   const double y = std::sqrt(1.0 - unfused(x * x));
   const double dx = x - x_prev;
   const double dy = y - y_prev;
+  OCTANT_PI_COUNT_ROOTS(1);
   w.sum = std::sqrt(unfused(dx * dx) + unfused(dy * dy)) + w.sum;
   w.x_before = x_prev;
   w.x = x;

@@ -184,7 +184,7 @@ def multiples():
                    lanes=n, d=d)
     start = value("pack x = broadcast(w.x) + lane_numbers() * broadcast(d);       // exact", 2,
                   w=Walk(x=x), lane_numbers=lambda: n, d=d)
-    line("x = x + stride;", 2)  # x + n d with n = lanes, from an x of the binade
+    line("x = x + stride;", 3)  # x + n d with n = lanes, from an x of the binade
     after = value("w.x = w.x + done * d;  // exact, as each abscissa above", w=Walk(x=x),
                   done=n, d=d)
     before = value("w.x_before = w.x - d;", w=Walk(x=after), d=d)
@@ -247,7 +247,6 @@ def partial_sums():
     low, first, second = power_of_two(exponent), z3.FP("first", F), z3.FP("second", F)
     both = value("rounded_total = rounded_total + rounded;", 2, rounded_total=first, rounded=second)
     line("const double next = w.sum + total(rounded_total);")
-    line("const double next = w.sum + total(estimated_total);")
     return {"key: their sum below 2 low (the end test)": z3.fpLT(both, 2.0 * low),
             "both multiples of 2h, >= 0": z3.And(z3.fpGEQ(first, fp(0.0)), on_grid(first, low),
                                                  z3.fpGEQ(second, fp(0.0)), on_grid(second, low)),

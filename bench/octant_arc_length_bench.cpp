@@ -156,8 +156,8 @@ void print_summary(const per_chord_reporter& r) {
         std::printf(" %5.3f", r.ns(floor_name(k, roots)));
       }
       std::printf(" ns)");
-      const double share = estimated_share(width);
-      if (*roots != 0 && !std::isnan(share)) {
+      const double share = *roots != 0 ? estimated_share(width) : std::nan("");
+      if (!std::isnan(share)) {
         std::printf("   from estimates %5.1f %%", 100.0 * share);
       }
       std::printf("\n");

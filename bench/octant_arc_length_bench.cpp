@@ -1,8 +1,9 @@
 // Speed of octant_arc_length in nanoseconds per chord over the program's workload, its twenty
 // counts (1,050,000 chords): the kernel that this processor gets against the plain
-// transcription, and, on x86-64, each kernel that this processor can run, built alone at four
-// code placements, against the square-root floors of its width (two vector square roots per
-// chord and nothing else, and one, the ordinate's, for the kernels that estimate the chord's).
+// transcription, and, on x86-64 and AArch64, each kernel that this processor can run, built
+// alone at four code placements, against the square-root floors of its width (two vector square
+// roots per chord and nothing else, and one, the ordinate's, for the kernels that estimate the
+// chord's), with the share of chords that each estimating kernel adds from their estimates.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -131,7 +132,14 @@ void print_summary(const per_chord_reporter& r) {
   std::printf(
       "\neach kernel / the square-root floors of its width, two roots a chord and one, each the"
       " fastest\nof its four placements, at code offsets 0 16 32 48:\n");
-  for (const char* width : {"avx512f", "avx2", "sse2"}) {
+  std::vector<std::string> widths;  // in the build's order, widest first
+  for (const placed_kernel& k : placed_kernels) {
+    if (std::find(widths.begin(), widths.end(), k.width) == widths.end()) {
+      widths.emplace_back(k.width);
+    }
+  }
+  for (const std::string& width_name : widths) {
+    const char* width = width_name.c_str();
     if (!runs_here(width)) {
       std::printf("  %-8s skipped: this processor does not run it\n", width);
       continue;

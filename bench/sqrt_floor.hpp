@@ -1,5 +1,5 @@
-// A square-root floor (sqrt_floor.cpp), which the build compiles once per x86-64 vector width and
-// code placement, each under its own name.
+// A square-root floor (sqrt_floor.cpp), which the build compiles once per vector width of x86-64
+// or AArch64 and code placement, each under its own name.
 #pragma once
 
 #include <cstdint>

@@ -25,6 +25,11 @@ set(OCTANT_PI_X86 FALSE)
 if(CMAKE_SYSTEM_PROCESSOR MATCHES "^(i[3-6]86|x86|X86|x86_64|AMD64)$" AND NOT EMSCRIPTEN)
   set(OCTANT_PI_X86 TRUE)
 endif()
+# Whether it is 64-bit Arm (Linux's aarch64, Apple's arm64), whose kernel is Advanced SIMD's.
+set(OCTANT_PI_AARCH64 FALSE)
+if(CMAKE_SYSTEM_PROCESSOR MATCHES "^(aarch64|arm64|ARM64)$" AND NOT EMSCRIPTEN)
+  set(OCTANT_PI_AARCH64 TRUE)
+endif()
 
 # 32-bit x86 evaluates in the x87 unit's 80-bit registers unless told to use SSE2; a user's
 # -mfpmath=387 would do the same on x86-64.

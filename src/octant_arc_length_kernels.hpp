@@ -16,7 +16,8 @@ struct octant_arc_length_estimate {
 };
 
 struct octant_arc_length_kernel {
-  const char* name;  // as octant_arc_length_path() reports it: "avx512f", "avx2", "sse2", "serial"
+  const char* name;  // as octant_arc_length_path() reports it: "avx512f", "avx2", "sse2", "neon",
+                     // "serial"
   bool (*runs_here)();  // whether the processor and the operating system run its instructions
   double (*chord_sum)(std::int32_t n);  // octant_arc_length(n) for n >= 1, the same bits
   // For the kernels that estimate chords' roots, nullptr for the others: the seed as the kernel
@@ -27,8 +28,8 @@ struct octant_arc_length_kernel {
 
 // The widest relative error of a seed of 1/sqrt(q) under which the one-root walk is proven
 // (tests/proof/ reads it from here): |r0 sqrt(q) - 1| <= 2^-9.50015. Hardware seeds keep 2^-14
-// (VRSQRT14PD) and 2^-11.41 (VRSQRTPS on q rounded to float), but x86 translators choose their
-// own precision.
+// (VRSQRT14PD), 2^-11.41 (VRSQRTPS on q rounded to float) and 2^-15.9 (FRSQRTE and one Newton
+// step), but x86 translators choose their own precision.
 constexpr double octant_arc_length_proven_seed_error = 0x1.6ap-10;
 
 // Whether `seed` keeps that error on probes over the binades that the chords' squares take: each

@@ -60,10 +60,15 @@ def identity(difference, equations):
         return sympy.cancel(e) == 0
     if zero(difference):
         return True
+    def first_degree(numerator, unknown):  # False where it is no polynomial in it (a root of it)
+        try:
+            return sympy.degree(numerator, unknown) == 1
+        except (sympy.PolynomialError, KeyError):
+            return False
     for equation in equations:
         numerator = sympy.numer(sympy.together(equation))
         for unknown in sorted(numerator.free_symbols, key=str):
-            if sympy.degree(numerator, unknown) == 1 and \
+            if first_degree(numerator, unknown) and \
                     zero(difference.subs(unknown, sympy.solve(numerator, unknown)[0])):
                 return True
     return False

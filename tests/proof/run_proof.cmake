@@ -1,6 +1,7 @@
 cmake_minimum_required(VERSION 3.25)
 # Runs the proof of the one-root walk (docs/one_root.md) for each seed, and for any seed within
-# the widest error that the kernels accept: Gappa proves the seed's error (AVX2), the estimate's
+# the widest error that the kernels accept: FRSQRTE's error over every cell of its
+# definition (frsqrte_cells.py), Gappa the seed's error (AVX2, AArch64), the estimate's
 # bounds and the walk's claim, Sollya the series' remainder, with the figures of figures.cmake,
 # the constant K of E = d * K read from the kernel source and the widest error from its header,
 # so that the proof is of the code's own constants. Each Gappa script runs through
@@ -41,12 +42,20 @@ function(prove seed script tool)
   message(STATUS "proven: ${script} for ${seed}")
 endfunction()
 
-foreach(seed vrsqrt14pd vrsqrtps widest)
+foreach(seed frsqrte vrsqrt14pd vrsqrtps widest)
   foreach(figure IN LISTS ${seed}_figures)
     string(REPLACE "=" ";" figure ${figure})
     list(GET figure 0 figure_name)
     list(GET figure 1 ${figure_name})
   endforeach()
+  if(EXISTS ${proof}/${seed}_cells.py)
+    execute_process(COMMAND ${PYTHON} ${proof}/${seed}_cells.py ${FRSQRTE}
+                    RESULT_VARIABLE failed OUTPUT_VARIABLE out ERROR_VARIABLE out)
+    if(failed)
+      message(FATAL_ERROR "not proven: ${seed}_cells.py:\n${out}")
+    endif()
+    message(STATUS "proven: ${out}")
+  endif()
   if(EXISTS ${proof}/${seed}_seed.gappa)
     prove(${seed} ${seed}_seed.gappa ${gappa} -Eprecision=100)
   endif()

@@ -18,7 +18,7 @@ from fractions import Fraction
 from pathlib import Path
 
 PROOF = Path(__file__).resolve().parent
-SEED_OF = {"avx512f": "vrsqrt14pd", "avx2": "vrsqrtps"}  # as src/octant_arc_length.cpp takes them
+SEED_OF = {"avx512f": "vrsqrt14pd", "avx2": "vrsqrtps", "neon": "frsqrte"}  # as src/packs_*.inc take them
 
 
 def rnd(x):

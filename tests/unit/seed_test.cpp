@@ -7,20 +7,45 @@
 #include <cstdint>
 #include <cstring>
 #include <iostream>
+#include <limits>
 #include <random>
 #include <vector>
 
+#include "bits.hpp"
+#include "frsqrte.hpp"
 #include "kernel_test.hpp"
 
 namespace {
 
 class Seed : public Kernel {};
 
+// AArch64 defines FRSQRTE bit for bit (frsqrte.hpp) and FRSQRTS as (3 - a b) / 2 rounded once:
+// the kernel's seed must be exactly both, at both ends and the middle of every cell of the
+// estimate, over the binades of the chords' squares.
+void expect_the_architectures_estimate_and_step(const octant_arc_length_kernel& kernel) {
+  const std::uint64_t half = std::uint64_t{1} << 43;  // half a cell
+  for (std::uint64_t cell = (1023 - 64) * (half << 9); cell < 1025 * (half << 9);
+       cell += 2 * half) {
+    for (const std::uint64_t bits : {cell, cell | half, cell + 2 * half - 1}) {
+      double q = 0.0;
+      std::memcpy(&q, &bits, sizeof q);
+      const double r = frsqrte(q);
+      const double product = q * r;
+      const double step = std::fma(-product, r, 3.0) / 2.0;  // one rounding; halving is exact
+      ASSERT_EQ(hex_of(kernel.seed(q)), hex_of(r * step)) << "q = " << std::hexfloat << q;
+    }
+  }
+}
+
 // |seed(q) sqrt(q) - 1|: VRSQRT14PD's documented bound 2^-14 (AVX-512) over 2^24 doubles drawn in
 // [1, 4); VRSQRTPS's 1.5 * 2^-12 against q rounded to float (AVX2) over every float of [1, 4).
 // The seeds scale exactly by powers of 4, so two binades hold every exponent's parity and
 // mantissa. The check's own two roundings, near 2^-53, are far below either bound.
 TEST_P(Seed, KeepsItsInstructionsDocumentedError) {
+  if (name() == "neon") {
+    expect_the_architectures_estimate_and_step(GetParam());
+    return;
+  }
   const bool on_floats = name() == "avx2";
   ASSERT_TRUE(on_floats || name() == "avx512f") << name() << ": a seed with no premise checked";
   const double bound = on_floats ? 0x1.8p-12 : 0x1p-14;
@@ -79,6 +104,7 @@ double off_below_2_to_the_50(double q) { return off_where(q, q < 0x1p-50); }
 double just_past_the_bound(double q) {
   return exact(q) * (1.0 - octant_arc_length_proven_seed_error * (1.0 + 0x1p-20));
 }
+double not_a_number(double /*q*/) { return std::numeric_limits<double>::quiet_NaN(); }
 double at_vrsqrt14pd_bound(double q) { return exact(q) * (1.0 + 0x1p-14); }
 double at_vrsqrtps_bound(double q) { return exact(q) * (1.0 - 0x1.802p-12); }
 
@@ -90,6 +116,7 @@ TEST(SeedCheck, RefusesCoarseSeedsAndAcceptsTheDocumentedOnes) {
   EXPECT_FALSE(octant_arc_length_seed_keeps_proven_error(off_at_the_binades_end));
   EXPECT_FALSE(octant_arc_length_seed_keeps_proven_error(off_below_2_to_the_50));
   EXPECT_FALSE(octant_arc_length_seed_keeps_proven_error(just_past_the_bound));
+  EXPECT_FALSE(octant_arc_length_seed_keeps_proven_error(not_a_number));
   EXPECT_TRUE(octant_arc_length_seed_keeps_proven_error(at_vrsqrt14pd_bound));
   EXPECT_TRUE(octant_arc_length_seed_keeps_proven_error(at_vrsqrtps_bound));
 }

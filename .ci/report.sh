@@ -28,6 +28,13 @@ report() {  # NAME STATUS SECONDS [NOTE]: PASS or FAIL, with the log to read on 
   fi
 }
 
+check() {  # NAME COMMAND...: COMMAND's output in NAME's log, its status NAME's line
+  local name=$1 start=$SECONDS; shift
+  selected "$name" || return 0
+  "$@" >"$out/$name.log" 2>&1
+  report "$name" $? $((SECONDS - start))
+}
+
 not_run() {  # NAME REASON: a check that could not run here, found by trying; never a pass
   echo "NOT RUN  $1: $2"
 }

@@ -27,7 +27,7 @@ if(CMAKE_SYSTEM_PROCESSOR MATCHES "^(i[3-6]86|x86|X86|x86_64|AMD64)$" AND NOT EM
 endif()
 # Whether it is 64-bit Arm (Linux's aarch64, Apple's arm64), whose kernel is Advanced SIMD's.
 set(OCTANT_PI_AARCH64 FALSE)
-if(CMAKE_SYSTEM_PROCESSOR MATCHES "^(aarch64|arm64|ARM64)$" AND NOT EMSCRIPTEN)
+if(CMAKE_SYSTEM_PROCESSOR MATCHES "^(aarch64|arm64|ARM64)$")
   set(OCTANT_PI_AARCH64 TRUE)
 endif()
 

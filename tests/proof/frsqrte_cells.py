@@ -10,12 +10,14 @@ parities, hold every relative error there is. Within a cell R sqrt(q) grows with
 |R sqrt(q) - 1| is largest at one of the cell's ends; it is at most BOUND there exactly where
 (1 - BOUND)^2 <= R^2 q <= (1 + BOUND)^2, which is checked here in rational arithmetic at both
 ends of every cell, the upper one being the next cell's start. The scaling is checked too, over
-the binades of the chords' squares. Fails if any cell exceeds BOUND.
-Usage: frsqrte_cells.py BOUND   (Gappa's notation: 865b-18 is 865 * 2^-18)
+the binades of the chords' squares. Fails if any cell exceeds BOUND, the figure FRSQRTE of
+figures.cmake, which run_proof.cmake fills in (Gappa's notation: 860b-18 is 860 * 2^-18).
 """
 import math
 import struct
 import sys
+
+BOUND = "@FRSQRTE@"
 from fractions import Fraction
 from functools import lru_cache
 
@@ -50,7 +52,7 @@ def value(bits):
 
 
 def main():
-    mantissa, _, exponent = sys.argv[1].partition("b")
+    mantissa, _, exponent = BOUND.partition("b")
     bound = Fraction(int(mantissa)) * Fraction(2) ** int(exponent)
     worst, failed = Fraction(0), []
     for e in (1023, 1024):  # [1, 2) and [2, 4): both parities
@@ -66,9 +68,9 @@ def main():
                 if value(frsqrte(start - (2 * k << 52))) != r * 2**k:
                     failed.append(f"q = {float(value(start)).hex()} * 4^-{k} does not scale")
     if failed:
-        sys.exit(f"FRSQRTE's error exceeds {sys.argv[1]} ({float(bound):.6g}) or its scaling "
+        sys.exit(f"FRSQRTE's error exceeds {BOUND} ({float(bound):.6g}) or its scaling "
                  f"fails: {', '.join(failed[:8])}")
-    print(f"FRSQRTE within {sys.argv[1]} = 2^{math.log2(bound):.4f} on all 512 cells of [1, 4); "
+    print(f"FRSQRTE within {BOUND} = 2^{math.log2(bound):.4f} on all 512 cells of [1, 4); "
           f"the worst end 2^{math.log2(worst):.4f}")
 
 

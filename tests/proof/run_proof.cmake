@@ -28,8 +28,8 @@ include(${proof}/figures.cmake)
 file(MAKE_DIRECTORY ${WORK})
 set(gappa ${PYTHON} ${proof}/gappa_checked.py ${GAPPA})
 
-# prove(SEED SCRIPT TOOL ARGS...): SCRIPT with the figures filled in, run by TOOL; it must exit 0
-# and, for Sollya, print "holds".
+# prove(SEED SCRIPT TOOL ARGS...): SCRIPT with the figures filled in, run by TOOL (Gappa, Sollya or
+# Python); it must exit 0 and, for Sollya, print "holds".
 function(prove seed script tool)
   file(READ ${proof}/${script} text)
   string(CONFIGURE "${text}" text @ONLY)
@@ -49,12 +49,7 @@ foreach(seed frsqrte vrsqrt14pd vrsqrtps widest)
     list(GET figure 1 ${figure_name})
   endforeach()
   if(EXISTS ${proof}/${seed}_cells.py)
-    execute_process(COMMAND ${PYTHON} ${proof}/${seed}_cells.py ${FRSQRTE}
-                    RESULT_VARIABLE failed OUTPUT_VARIABLE out ERROR_VARIABLE out)
-    if(failed)
-      message(FATAL_ERROR "not proven: ${seed}_cells.py:\n${out}")
-    endif()
-    message(STATUS "proven: ${out}")
+    prove(${seed} ${seed}_cells.py ${PYTHON})
   endif()
   if(EXISTS ${proof}/${seed}_seed.gappa)
     prove(${seed} ${seed}_seed.gappa ${gappa} -Eprecision=100)
